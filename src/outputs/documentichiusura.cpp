@@ -36,7 +36,7 @@ QString nomeVoce(const QString& salvato)
     const QString tradotto = QCoreApplication::translate("ConteggioSalario", sorgente.constData());
     if (tradotto != salvato)
         return tradotto;
-    // The names that carry hours or amounts: "Salario orario (160.00 h x 30.00)".
+    // The names that carry hours or amounts: "Salario orario (160.125 h x 30.00)".
     static const char* const kConNumeri[] = {"Salario orario (%1 h x %2)", "Ore straordinarie 25% (%1 h)",
                                              "Ore straordinarie 50% (%1 h)", "Salario mensile (%1/30)"};
     for (const char* modello : kConNumeri) {

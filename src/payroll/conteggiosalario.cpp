@@ -239,6 +239,13 @@ QString dueDecimali(double v)
     return Decimali::testo(v);
 }
 
+// Hours as the month holds them, as the variables windows show them:
+// "160.125", never a rounded "160.13" beside an amount counted on 160.125.
+QString testoOre(double VariabileMese::*campo, const VariabileMese& v)
+{
+    return VariabiliMensili::testo(campo, v.*campo);
+}
+
 RisultatoConteggio errore(RisultatoConteggio r, const QString& testo)
 {
     RisultatoConteggio vuoto;
@@ -365,9 +372,9 @@ RisultatoConteggio ConteggioSalario::genera(const QString& codice, const DatiDip
         r.mensilitaConteggio = quotaTredicesima;
 
         QList<StoricoPaghe::Voce>& voci = r.dettaglio.vociSalario;
-        aggiungiVoce(voci, ore, QString(), italiano(QT_TRANSLATE_NOOP("ConteggioSalario", "Salario orario (%1 h x %2)")).arg(dueDecimali(v.oreFatte), dueDecimali(p)));
-        aggiungiVoce(voci, extra25, QString(), italiano(QT_TRANSLATE_NOOP("ConteggioSalario", "Ore straordinarie 25% (%1 h)")).arg(dueDecimali(v.oreExtra25)));
-        aggiungiVoce(voci, extra50, QString(), italiano(QT_TRANSLATE_NOOP("ConteggioSalario", "Ore straordinarie 50% (%1 h)")).arg(dueDecimali(v.oreExtra50)));
+        aggiungiVoce(voci, ore, QString(), italiano(QT_TRANSLATE_NOOP("ConteggioSalario", "Salario orario (%1 h x %2)")).arg(testoOre(&VariabileMese::oreFatte, v), dueDecimali(p)));
+        aggiungiVoce(voci, extra25, QString(), italiano(QT_TRANSLATE_NOOP("ConteggioSalario", "Ore straordinarie 25% (%1 h)")).arg(testoOre(&VariabileMese::oreExtra25, v)));
+        aggiungiVoce(voci, extra50, QString(), italiano(QT_TRANSLATE_NOOP("ConteggioSalario", "Ore straordinarie 50% (%1 h)")).arg(testoOre(&VariabileMese::oreExtra50, v)));
         aggiungiVoce(voci, quotaTredicesima, QString(), italiano(QT_TRANSLATE_NOOP("ConteggioSalario", "13a mensilità (8.33%)")));
         aggiungiVoce(voci, vacanze, QString(), italiano(QT_TRANSLATE_NOOP("ConteggioSalario", "Indennità vacanze")));
         aggiungiVoce(voci, festivi, QString(), italiano(QT_TRANSLATE_NOOP("ConteggioSalario", "Indennità giorni festivi (2.27%)")));
@@ -416,8 +423,8 @@ RisultatoConteggio ConteggioSalario::genera(const QString& codice, const DatiDip
         aggiungiVoce(voci, extra.automatica, QString(), italiano(mese == 6 ? kQuattordicesima : kTredicesima));
         aggiungiVoce(voci, extra.proRata, QString(),
                      italiano(d.mensilitaAggiuntive >= 2 ? kMensilitaProRata : kTredicesimaProRata));
-        aggiungiVoce(voci, extra25, QString(), italiano(QT_TRANSLATE_NOOP("ConteggioSalario", "Ore straordinarie 25% (%1 h)")).arg(dueDecimali(v.oreExtra25)));
-        aggiungiVoce(voci, extra50, QString(), italiano(QT_TRANSLATE_NOOP("ConteggioSalario", "Ore straordinarie 50% (%1 h)")).arg(dueDecimali(v.oreExtra50)));
+        aggiungiVoce(voci, extra25, QString(), italiano(QT_TRANSLATE_NOOP("ConteggioSalario", "Ore straordinarie 25% (%1 h)")).arg(testoOre(&VariabileMese::oreExtra25, v)));
+        aggiungiVoce(voci, extra50, QString(), italiano(QT_TRANSLATE_NOOP("ConteggioSalario", "Ore straordinarie 50% (%1 h)")).arg(testoOre(&VariabileMese::oreExtra50, v)));
         aggiungiVoce(voci, v.tredicesimaGratifica, v.tredicesimaGratificaDesc, italiano(QT_TRANSLATE_NOOP("ConteggioSalario", "13a / 14a / gratifica")));
         aggiungiVoce(voci, v.importiImponibili, v.importiImponibiliDesc, italiano(QT_TRANSLATE_NOOP("ConteggioSalario", "Importi imponibili")));
         aggiungiVoce(voci, -v.deduzioneAssenze, v.deduzioneAssenzeDesc, italiano(QT_TRANSLATE_NOOP("ConteggioSalario", "Deduzione assenze")));

@@ -13,7 +13,8 @@
 
 namespace {
 
-// A typed number in plain form: "-1'234.567" is negative, "1234" and "567".
+// A typed number in plain form: "-1'234.567" is negative, "1234" and "567";
+// "7.50000" has the decimals "5".
 struct Numero
 {
     enum class Forma { Valida, NonValida, OltreMassimo } forma = Forma::NonValida;
@@ -41,6 +42,9 @@ Numero leggiForma(const QString& testo)
     QString normale = m.captured(1) + n.intero;
     if (!n.decimali.isEmpty())
         normale += QLatin1Char('.') + n.decimali;
+    // Zeros that end the decimals add none: "2.1250" days holds three.
+    while (n.decimali.endsWith(QLatin1Char('0')))
+        n.decimali.chop(1);
     bool ok = false;
     n.valore = normale.toDouble(&ok);
     if (ok && qIsFinite(n.valore))

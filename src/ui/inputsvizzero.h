@@ -36,7 +36,8 @@ public:
     static bool importoOppureAvviso(QWidget* parent, const QString& campo, const QString& testo,
                                     double* valore, bool vuotoZero = true);
     // `decimaliMassimi` >= 0: a number typed with more decimals is refused
-    // too (hours and days), with a warning that says how many are allowed.
+    // too (hours and days), with a warning that says how many are allowed;
+    // zeros that end the decimals are none ("2.1250" has three).
     static bool numeroOppureAvviso(QWidget* parent, const QString& campo, const QString& testo,
                                    double* valore, bool vuotoZero = true, int decimaliMassimi = -1);
     static bool dataOppureAvviso(QWidget* parent, const QString& campo, const QString& testo, QDate* data);

@@ -243,6 +243,8 @@ void TestGestioneStipendi::celleDigitate_data()
     QTest::newRow("end before the start") << 1 << "31/12/2025" << "";
     QTest::newRow("one day long") << 1 << "01/01/2026" << "01/01/2026";
     QTest::newRow("the disk is full") << 2 << "5'400" << "<pieno>";
+    // Typed in the form the table shows, yet another salary than the stored one.
+    QTest::newRow("another salary typed as shown") << 2 << "5400.00" << "5400.00";
 }
 
 void TestGestioneStipendi::celleDigitate()

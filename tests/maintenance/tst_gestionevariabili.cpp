@@ -333,6 +333,10 @@ void TestGestioneVariabili::fuoriLimite_data()
     QTest::newRow("the disk is full") << kOrario << "7/1=160" << "<pieno>";
     // Hours and days take three decimals, as in the employee's card.
     QTest::newRow("four decimals of an hour") << kOrario << "8/1=160.1255" << "Settembre - Ore fatte";
+    // The month's hours are checked when any of its hour cells was typed,
+    // whatever cell was typed last.
+    QTest::newRow("720 + 30 hours, then expenses") << kOrario << "10/1=720;10/2=30;10/8=50"
+                                                   << "Novembre - ore fatte e straordinarie del mese";
     QTest::newRow("a centime past the maximum") << kMensile << "9/1=1'000'000'000.01" << "Ottobre - Imp. imponibili";
 }
 
@@ -396,6 +400,8 @@ void TestGestioneVariabili::ogniColonna_data()
     // Francs are kept to the centime, half away from zero; hours and days as typed.
     QTest::newRow("hourly pay, three decimals") << kOrario << orarie << ".125";
     QTest::newRow("monthly salary, three decimals") << kMensile << mensili << ".125";
+    // Zeros that end the decimals are none: hours and days take "x.1250".
+    QTest::newRow("hourly pay, three decimals and a zero") << kOrario << orarie << ".1250";
 }
 
 void TestGestioneVariabili::ogniColonna()

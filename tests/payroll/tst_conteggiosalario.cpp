@@ -1062,6 +1062,7 @@ void TestConteggioSalario::massimaleAnnuo()
 void TestConteggioSalario::righeSalvate_data()
 {
     QTest::addColumn<bool>("orario");
+    QTest::addColumn<QString>("ore"); // December's hours worked, at 25 % and at 50 %, and the hourly pay
     QTest::addColumn<QStringList>("voci"); // description|amount
     QTest::addColumn<QStringList>("altre");
 
@@ -1069,7 +1070,7 @@ void TestConteggioSalario::righeSalvate_data()
     // - 200 absences; 4 overtime hours at 6000 / 182 x 1.25 = 164.835, to
     // 0.05: 164.85; expenses 150, advance 400.
     QTest::newRow("monthly, December")
-        << false
+        << false << "160 4 0 0"
         << QStringList{"Salario mensile|6000.00", "13a mensilità|6000.00", "Ore straordinarie 25% (4.00 h)|164.85",
                        "Bonus|500.00",
                        "Deduzione assenze|-200.00", "Rimborso assicurativo|120.00", "Premio|300.00"}
@@ -1077,26 +1078,45 @@ void TestConteggioSalario::righeSalvate_data()
     // 30 an hour: 160 h = 4800, 4 h at 25 % = 150; base 4950; holidays
     // 4 weeks / 48 = 412.50; public holidays 2.27 % = 112.35 (r5 of 112.365).
     QTest::newRow("hourly")
-        << true
+        << true << "160 4 0 30"
         << QStringList{"Salario orario (160.00 h x 30.00)|4800.00", "Ore straordinarie 25% (4.00 h)|150.00",
                        "Indennità vacanze|412.50", "Indennità giorni festivi (2.27%)|112.35", "Premio|300.00"}
+        << QStringList{"Rimborso spese|150.00", "Acconto|-400.00"};
+    // Each line names the hours it pays as they are held: 160.125 h x 31.35
+    // = 5019.91875 -> 5019.90 (160.13 h would be 5020.10); 1.125 h x 31.35
+    // x 1.25 = 44.086 -> 44.10; 0.875 h x 31.35 x 1.5 = 41.147 -> 41.15;
+    // base 5105.15, holidays / 12 = 425.43 -> 425.45, 2.27 % = 115.887 -> 115.90.
+    QTest::newRow("hourly, eighths of an hour")
+        << true << "160.125 1.125 0.875 31.35"
+        << QStringList{"Salario orario (160.125 h x 31.35)|5019.90", "Ore straordinarie 25% (1.125 h)|44.10",
+                       "Ore straordinarie 50% (0.875 h)|41.15", "Indennità vacanze|425.45",
+                       "Indennità giorni festivi (2.27%)|115.90", "Premio|300.00"}
+        << QStringList{"Rimborso spese|150.00", "Acconto|-400.00"};
+    QTest::newRow("monthly, eighths of an hour")
+        << false << "0 1.125 0.875 0"
+        << QStringList{"Salario mensile|6000.00", "13a mensilità|6000.00", "Ore straordinarie 25% (1.125 h)|46.35",
+                       "Ore straordinarie 50% (0.875 h)|43.25", "Bonus|500.00", "Deduzione assenze|-200.00",
+                       "Rimborso assicurativo|120.00", "Premio|300.00"}
         << QStringList{"Rimborso spese|150.00", "Acconto|-400.00"};
 }
 
 void TestConteggioSalario::righeSalvate()
 {
     QFETCH(bool, orario);
+    QFETCH(QString, ore);
     QFETCH(QStringList, voci);
     QFETCH(QStringList, altre);
     azienda(11.2, 9.4);
+    const QStringList numeri = ore.split(QLatin1Char(' '));
     DatiDipendente d = dipendente(orario ? 0 : 6000);
     d.mensilitaAggiuntive = orario ? 0 : 1;
     d.tipoPaga = orario ? 1 : 0;
-    d.pagaOraria = orario ? 30 : 0;
+    d.pagaOraria = numeri.at(3).toDouble();
     QList<VariabileMese> v = VariabiliMensili::caricaAnno(kId, 2026);
     VariabileMese& dicembre = v[11];
-    dicembre.oreFatte = 160;
-    dicembre.oreExtra25 = 4;
+    dicembre.oreFatte = numeri.at(0).toDouble();
+    dicembre.oreExtra25 = numeri.at(1).toDouble();
+    dicembre.oreExtra50 = numeri.at(2).toDouble();
     dicembre.tredicesimaGratifica = 500;
     dicembre.tredicesimaGratificaDesc = QStringLiteral("Bonus");
     dicembre.deduzioneAssenze = 200;

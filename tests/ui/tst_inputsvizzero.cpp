@@ -14,6 +14,8 @@ private slots:
     void data_data();
     void data();
     void avvisi();
+    void decimaliMassimi_data();
+    void decimaliMassimi();
 };
 
 void TestInputSvizzero::importo_data()
@@ -38,6 +40,9 @@ void TestInputSvizzero::importo_data()
     QTest::newRow("mezzo centesimo") << "0,005" << true << "0.01" << "0.005";
     QTest::newRow("sotto mezzo centesimo") << "1.004" << true << "1.00" << "1.004";
     QTest::newRow("cambio") << "0.95238" << true << "0.95" << "0.95238";
+    // Zeros that end the decimals change nothing of the rule.
+    QTest::newRow("tre decimali e uno zero") << "19.8250" << true << "19.83" << "19.825";
+    QTest::newRow("mezzo centesimo e zeri, negativo") << "-2'048.07500" << true << "-2048.08" << "-2048.075";
     // Half a centime rounds up on the digits typed, in both signs and at
     // every size up to the widest amount: times 100 in binary, 1.005 is
     // 100.49999999999999 and 0.285 is 28.499999999999996.
@@ -134,6 +139,42 @@ void TestInputSvizzero::avvisi()
     QVERIFY(!InputSvizzero::dataOppureAvviso(nullptr, QStringLiteral("Dal"), QStringLiteral("31.02.2025"), &d));
     QCOMPARE(d, QDate(2020, 1, 1));
     QCOMPARE(registro.richieste.size(), 2);
+}
+
+// Hours and days take three decimals: zeros that end the decimals are none,
+// any other fourth digit is refused, naming the field.
+void TestInputSvizzero::decimaliMassimi_data()
+{
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<QString>("letto"); // three decimals; empty: refused
+
+    QTest::newRow("2.1250") << "2.1250" << "2.125";
+    QTest::newRow("7.50000") << "7.50000" << "7.500";
+    QTest::newRow("0.0") << "0.0" << "0.000";
+    QTest::newRow("grouped, comma, zeros") << "1'000,1250000" << "1000.125";
+    QTest::newRow("three decimals") << "160.125" << "160.125";
+    QTest::newRow("2.1255") << "2.1255" << "";
+    QTest::newRow("a fourth digit before a zero") << "0.00010" << "";
+}
+
+void TestInputSvizzero::decimaliMassimi()
+{
+    QFETCH(QString, testo);
+    QFETCH(QString, letto);
+    RegistroMessaggi registro;
+    double v = 9.0;
+    QCOMPARE(InputSvizzero::numeroOppureAvviso(nullptr, QStringLiteral("Vacanze"), testo, &v, true, 3),
+             !letto.isEmpty());
+    if (letto.isEmpty()) {
+        QCOMPARE(v, 9.0);
+        QCOMPARE(registro.richieste.size(), 1);
+        QVERIFY2(registro.ultimoTesto().contains(QStringLiteral("\"%1\" in \"Vacanze\" ha troppi decimali").arg(testo))
+                     && registro.ultimoTesto().contains(QStringLiteral("al massimo 3")),
+                 qPrintable(registro.ultimoTesto()));
+        return;
+    }
+    QVERIFY(registro.richieste.isEmpty());
+    QCOMPARE(QString::number(v, 'f', 3), letto);
 }
 
 VARDELLO_TEST_MAIN(TestInputSvizzero)
